@@ -1,0 +1,6 @@
+// The 8x8 font.
+#pragma once
+
+#include "platform/font.h"
+
+Typeface bitmap_typeface();
