@@ -22,8 +22,8 @@ struct SREGS {
 inline constexpr int video_interrupt = 0x10;
 inline constexpr std::uint8_t bios_set_mode = 0x00;    // AL: 0x13, or 0x03 for text
 inline constexpr std::uint8_t bios_write_pixel = 0x0C; // AL: colour, BH: page, CX, DX: x, y
-inline constexpr std::uint16_t bios_load_colors =
-    0x1012; // in AX; CX registers from BX on, at ES:DX
+// This one fills all of AX. It loads CX colour registers, from number BX on, from ES:DX.
+inline constexpr std::uint16_t bios_load_colors = 0x1012;
 
 inline constexpr int keyboard_interrupt = 0x16;
 inline constexpr std::uint8_t bios_read_key = 0x00; // waits; AX becomes the key word

@@ -1,5 +1,4 @@
-// palvin: Lambert shading. Each face has one normal and so one shade of grey, and every facet
-// shows.
+// palvin: Lambert shading. Each face has one normal and so one grey, and every facet shows.
 #include "common/band_loop.h"
 #include "common/captions.h"
 #include "common/grey_display.h"

@@ -15,7 +15,7 @@ struct TexturedScene {
     TextureMaps maps;
 };
 
-// Draws frame `i_spin`, counted from 1, and its captions on the active page. False if ESC cut it
-// short.
+// Draws frame `i_spin`, counted from 1, and its captions on the active page.
+// False if ESC cut it short.
 bool draw_textured_frame(Band50& band, const TexturedScene& scene, const View& view, int i_spin,
                          bool swapped);

@@ -4,6 +4,7 @@
 
 namespace {
 
+constexpr ObjectFile object_file{.name = "engine._3d", .max_vertices = 600, .max_faces = 600};
 constexpr Placement plain_placement{.fit_size = 365, .x0 = 320, .y0 = 205};
 constexpr Placement z_buffer_placement{.fit_size = 375, .x0 = 320, .y0 = 210};
 
@@ -19,7 +20,7 @@ constexpr Caption end_captions[] = {
 } // namespace
 
 int main() {
-    const Object object = load_object({"engine._3d", 600, 600});
+    const Object object = load_object(object_file);
 
     View view{.rd1 = 175, .rd2 = 150, .rd3 = 70};
     rotation(view);

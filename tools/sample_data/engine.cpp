@@ -34,7 +34,7 @@ constexpr Ring profile[] = {
     {187.5, 0, yellow}, // exhaust cone
 };
 
-// Four swept fins around the core, set so that the views see none of them edge on.
+// Four swept fins around the core, set so that the still views see none of them edge on.
 void add_fins(Mesh& mesh) {
     for (const double degrees : {50, 130, 230, 310}) {
         const double out_y = std::cos(degrees * std::numbers::pi / 180);

@@ -67,8 +67,7 @@ std::array<int, 2> add_plate(Mesh& mesh, const std::array<Vec, 4>& outline, Vec 
 }
 
 void add_picture(Mesh& mesh, int first_face, int pattern) {
-    // The programs mirror what they draw, so the quad's top left corner gets the picture's top
-    // right.
+    // The programs mirror what they draw, so the picture goes on from right to left.
     constexpr int last = 63;
     const Mesh::Triangle upper = mesh.triangles[first_face];
     const Mesh::Triangle lower = mesh.triangles[first_face + 1];
